@@ -1,0 +1,22 @@
+#include "Grammar/Lex/TokenStream.hpp"
+
+#include "Grammar/Lex/Scan.hpp"
+
+namespace grammar {
+
+void TokenStream::Iterator::scan() {
+    for (ScanInput start = input_;;) {
+        const LexReturn found = lexScan(start, 0);
+        switch (found.kind) {
+            case LexReturn::Kind::LexSkip: start = found.input; break;
+            case LexReturn::Kind::LexToken:
+                input_ = found.input;
+                token_ = found.action(start.position, textBetween(start, found.input));
+                return;
+            case LexReturn::Kind::LexError: token_ = Err(found.input.position); return;
+            case LexReturn::Kind::LexEOF: ended_ = true; return;
+        }
+    }
+}
+
+}  // namespace grammar
