@@ -1,0 +1,90 @@
+#include "Process.hpp"
+
+#include <gmp.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <optional>
+
+#include "ErrorKind.hpp"
+#include "Grammar/Text/Buffer.hpp"
+
+namespace exprcheck::process {
+namespace {
+
+struct ErrorLine {
+    const char* subject;
+    const char* operation;
+    int error;
+    const char* description;
+};
+
+const char* programName = "";
+const char* inputName = "";
+bool failed = false;
+std::optional<ErrorLine> dueLine;
+
+[[noreturn]] void exitNow() {
+    if (dueLine) {
+        const auto [subject, operation, error, description] = *dueLine;
+        std::fprintf(stderr, "%s: %s: %s: %s (%s)\n", programName, subject, operation, errorKind(error),
+                     description != nullptr ? description : std::strerror(error));
+    }
+    std::exit(failed || dueLine ? EXIT_FAILURE : EXIT_SUCCESS);
+}
+
+/// A reader that has gone away is no failure. And a run writes one error line: an input's, if that is already due.
+[[noreturn]] void outputFailed(int error) {
+    if (error != EPIPE && !dueLine) dueLine = {"<stdout>", "write", error, nullptr};
+    exitNow();
+}
+
+}  // namespace
+
+void start(const char* programPath) {
+    const char* slash = std::strrchr(programPath, '/');
+    programName = slash != nullptr ? slash + 1 : programPath;
+    std::setlocale(LC_CTYPE, "");
+    output();
+
+    // A write that fails is to say so, and not to kill the process.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    std::set_new_handler([] { fail("hGetContents", ENOMEM); });
+    mp_set_memory_functions([](std::size_t size) { return grammar::reallocate(nullptr, size); },
+                            [](void* old, std::size_t, std::size_t size) { return grammar::reallocate(old, size); },
+                            nullptr);
+}
+
+Output& output() {
+    static Output standardOutput(outputFailed);
+    return standardOutput;
+}
+
+void beginInput(const char* name) { inputName = name; }
+
+void showProgress() {
+    static const bool terminal = isatty(STDOUT_FILENO) != 0;
+    if (terminal) output().flush();
+}
+
+void markFailed() { failed = true; }
+
+void end() {
+    output().flush();
+    exitNow();
+}
+
+void fail(const char* operation, int error, const char* description) {
+    dueLine = {inputName, operation, error, description};
+    end();
+}
+
+}  // namespace exprcheck::process
