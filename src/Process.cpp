@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "ErrorKind.hpp"
-#include "Grammar/Text/Buffer.hpp"
+#include "Grammar/Text/Memory.hpp"
 
 namespace exprcheck::process {
 namespace {

@@ -12,11 +12,11 @@
 namespace grammar {
 
 /// Makes the token of a lexeme, given its position and its text.
-using LexAction = Token (*)(Posn, std::string_view);
+using LexAction = Token (*)(const Posn&, std::string_view);
 
-inline Token lex_action_3(Posn posn, std::string_view symbol) { return PT(posn, eitherResIdent(TV, symbol)); }
+inline Token lex_action_3(const Posn& posn, std::string_view symbol) { return PT(posn, eitherResIdent(TV, symbol)); }
 inline constexpr auto& lex_action_4 = lex_action_3;  // a word is looked up just as a symbol is
-inline Token lex_action_5(Posn posn, std::string_view digits) { return PT(posn, TI(digits)); }
+inline Token lex_action_5(const Posn& posn, std::string_view digits) { return PT(posn, TI(digits)); }
 
 /// For the hyphen, the other symbols, identifiers and integers.
 inline constexpr std::array<LexAction, 4> lex_actions = {lex_action_3, lex_action_3, lex_action_4, lex_action_5};
@@ -34,7 +34,7 @@ struct LexReturn {
 /// Scans one lexeme. The only start code is 0.
 template <class UserState>
 inline LexReturn lexScanUser(const UserState& user, const ScanInput& input, std::int64_t startCode) {
-    const auto [last, stop] = lex_scan_tkn(user, input, 0, input, startCode, LexLastAcc());
+    auto [last, stop] = lex_scan_tkn(user, input, 0, input, startCode, LexLastAcc());
     switch (last.kind) {
         case LexLastAcc::Kind::LexLastAcc:
             return {LexReturn::Kind::LexToken, last.after, last.length, lex_actions[last.action]};

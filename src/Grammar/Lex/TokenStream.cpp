@@ -6,7 +6,7 @@ namespace grammar {
 
 void TokenStream::Iterator::scan() {
     for (ScanInput start = input_;;) {
-        const LexReturn found = lexScan(start, 0);
+        LexReturn found = lexScan(start, 0);
         switch (found.kind) {
             case LexReturn::Kind::LexSkip: start = found.input; break;
             case LexReturn::Kind::LexToken:

@@ -18,7 +18,7 @@ namespace grammar {
 template <class Value, TokenList List>
 class Engine {
 public:
-    static Either<Value> parseFrom(ParseState start, List& list) {
+    [[gnu::flatten]] static Either<Value> parseFrom(ParseState start, List& list) {
         Engine engine(start, list);
         engine.nextToken();
         return engine.parseAction();
@@ -56,7 +56,7 @@ private:
         while (terminal_ != Terminal::Error) {
             const int code = lookupAction(state_, terminal_);
             if (ActionCode::isReduce(code)) {
-                reduceRule(ruleTable[ActionCode::reducedRule(code)]);
+                reduceRule(ActionCode::reducedRule(code));
             } else if (ActionCode::isShift(code)) {
                 shiftToken(ActionCode::shiftedState(code));
             } else {
@@ -74,10 +74,18 @@ private:
         nextToken();
     }
 
-    void reduceRule(const Rule& rule) {
-        rule.build(values_);
-        // The current state is not on the stack, so one state fewer comes off it than the rule has symbols.
-        state_ = gotoState(states_.expose(rule.length - 1), rule.left);
+    /// Finds the rule by a search that the compiler turns into one jump. Each rule thus gets its own copy of the
+    /// reduction, with its row of the table folded in.
+    template <int candidate = 0>
+    void reduceRule(int number) {
+        constexpr Rule rule = ruleTable[candidate];
+        if (number == candidate) {
+            rule.build(values_);
+            // The current state is not on the stack, so one state fewer comes off it than the rule has symbols.
+            state_ = gotoState(states_.expose(rule.length - 1), rule.left);
+        } else if constexpr (candidate + 1 < ruleTable.size()) {
+            reduceRule<candidate + 1>(number);
+        }
     }
 
     Either<Value> acceptParse() { return Right<Value>{Value(values_.pop<Exp>())}; }

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <stdexcept>
 #include <utility>
-#include <vector>
 
 #include "Grammar/Text/Buffer.hpp"
 #include "Grammar/Text/Word.hpp"
@@ -40,18 +39,23 @@ using ParseAbsSyn = Word;
 /// The value stack. A reserved word or symbol has no value, and takes no room.
 class ParseStk {
 public:
-    void push(std::derived_from<Packed> auto value) { values_.push_back(std::move(value).word()); }
+    ~ParseStk() {
+        while (!values_.empty()) ParseAbsSyn::adopt(values_.pop());
+    }
+
+    void push(std::derived_from<Packed> auto value) {
+        values_.reserve(1);
+        values_.push(std::move(value).word().detach());
+    }
 
     template <std::derived_from<Packed> T>
     T pop() {
         if (values_.empty()) internalError();
-        T value(std::move(values_.back()));
-        values_.pop_back();
-        return value;
+        return T(ParseAbsSyn::adopt(values_.pop()));
     }
 
 private:
-    std::vector<ParseAbsSyn> values_;
+    Buffer<std::uint64_t> values_;
 };
 
 }  // namespace grammar

@@ -3,22 +3,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
-#include <new>
 #include <span>
 #include <type_traits>
 #include <utility>
 
-namespace grammar {
+#include "Grammar/Text/Memory.hpp"
 
-/// `std::realloc` that fails as `operator new` does: through the new-handler, or else with `std::bad_alloc`.
-inline void* reallocate(void* memory, std::size_t size) {
-    for (;;) {
-        if (void* moved = std::realloc(memory, size)) return moved;
-        const std::new_handler handler = std::get_new_handler();
-        if (handler == nullptr) throw std::bad_alloc();
-        handler();
-    }
-}
+namespace grammar {
 
 /// A growing array, for what is as large as the input. Unlike a vector it grows by `realloc`, which remaps the pages
 /// of a large array instead of copying them: no second copy is ever held, and no page is touched twice.
@@ -41,19 +32,19 @@ public:
     const T& top() const { return data_[size_ - 1]; }
 
     void push(T value) {
-        makeRoom(1);
+        reserve(1);
         data_[size_++] = value;
     }
     void append(std::span<const T> values) {
-        makeRoom(values.size());
+        reserve(values.size());
         std::ranges::copy(values, data_ + size_);
         size_ += values.size();
     }
     T pop() { return data_[--size_]; }
     void drop(std::size_t count) { size_ -= count; }
 
-private:
-    void makeRoom(std::size_t count) {
+/// Makes room for `count` more, so that adding them cannot fail.
+ void reserve(std::size_t count) {
         if (count <= capacity_ - size_) [[likely]]
             return;
         const std::size_t capacity = std::max({size_ + count, 2 * capacity_, std::size_t{32}});
@@ -61,7 +52,8 @@ private:
         capacity_ = capacity;
     }
 
-    T* data_ = nullptr;
+    private:
+ T* data_ = nullptr;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
 };

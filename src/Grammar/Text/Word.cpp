@@ -1,6 +1,9 @@
 #include "Grammar/Text/Word.hpp"
 
 #include <algorithm>
+#include <cstdlib>
+
+#include "Grammar/Text/Memory.hpp"
 
 namespace grammar {
 namespace {
@@ -17,14 +20,13 @@ bool wasLastOwner(std::atomic<std::uint32_t>& owners) {
 class Word::Block {
 public:
     static Pair& take(std::uint8_t label) {
-        if (cursor.slot == capacity) [[unlikely]]
-            open();
-        const std::uint16_t slot = cursor.slot++;
-        Pair& pair = cursor.block->pairs_[slot];
-        pair.owners.store(1, std::memory_order_relaxed);
-        pair.label = label;
-        pair.slot = slot;
-        return pair;
+        if (cursor.slot == cursor.capacity) [[unlikely]] open();
+        const std::uint32_t slot = cursor.slot++;
+        auto* pair = new (cursor.block->pairs() + slot) Pair;
+        pair->owners.store(1, std::memory_order_relaxed);
+        pair->label = label;
+        pair->slot = slot;
+        return *pair;
     }
 
     /// Gives pairs back. Neighbours in a tree are mostly neighbours in a block, and then share one atomic step.
@@ -35,7 +37,7 @@ public:
         ~Returns() { giveBack(block_, count_); }
 
         void add(Pair& pair) {
-            auto* block = reinterpret_cast<Block*>(&pair - pair.slot);
+            Block* block = reinterpret_cast<Block*>(&pair - pair.slot) - 1;
             if (block != block_) giveBack(std::exchange(block_, block), std::exchange(count_, 0));
             ++count_;
         }
@@ -46,63 +48,71 @@ public:
     };
 
 private:
-    // Small, because one pair that lives on keeps its whole block.
-    static constexpr std::uint16_t capacity = 512;
+    static constexpr std::uint32_t leastCapacity = 1 << 7;
+    static constexpr std::uint32_t mostCapacity = 1 << 20;
 
     struct Cursor {
         Block* block;
-        std::uint16_t slot;
+        std::uint32_t slot;
+        std::uint32_t capacity;
     };
-    static constinit inline thread_local Cursor cursor = {nullptr, capacity};
+    static constinit inline thread_local Cursor cursor = {};
 
-    /// When a thread ends, it gives back the slots that it has not used.
-    struct Closer {
-        ~Closer() {
-            const Cursor last = std::exchange(cursor, {nullptr, capacity});
-            giveBack(last.block, capacity - last.slot);
-        }
-    };
+    explicit Block(std::size_t capacity) : shares_(capacity + 1) {}
+    Pair* pairs() { return reinterpret_cast<Pair*>(this + 1); }
 
-    static void open() {
-        static thread_local const Closer closer;
-        cursor = {new Block, 0};
+    [[gnu::noinline]] static void open() {
+        static thread_local const struct AtThreadEnd {
+            ~AtThreadEnd() { close(); }
+        } atThreadEnd;
+
+        // One pair that lives on keeps its whole block, so blocks grow only while all their pairs do.
+        const bool allAlive = cursor.block != nullptr && cursor.block->shares_ > cursor.capacity;
+        const std::uint32_t capacity = allAlive ? std::min(2 * cursor.capacity, mostCapacity) : leastCapacity;
+        close();
+        cursor = {new (reallocate(nullptr, sizeof(Block) + capacity * sizeof(Pair))) Block(capacity), 0, capacity};
     }
 
-    static void giveBack(Block* block, std::size_t count) {
-        if (count != 0 && block->outstanding_.fetch_sub(count, std::memory_order_acq_rel) == count) delete block;
+    static void close() {
+        const Cursor last = std::exchange(cursor, {});
+        giveBack(last.block, last.capacity - last.slot + 1);
     }
 
-    std::array<Pair, capacity> pairs_;  // first, so that slot 0 is where the block is
-    std::atomic<std::size_t> outstanding_ = capacity;
+    static void giveBack(Block* block, std::size_t shares) {
+        if (block != nullptr && block->shares_.fetch_sub(shares, std::memory_order_acq_rel) == shares) std::free(block);
+    }
+
+    std::atomic<std::size_t> shares_;  ///< one for each slot that has not come back, and one for the cursor
 };
 
 Word::Pair& Word::newPair(std::uint8_t label) { return Block::take(label); }
 
 Word Word::ofBlob(Shape shape, std::uint8_t label, std::string_view bytes) {
-    auto* blob = new (::operator new(sizeof(Blob) + bytes.size())) Blob{{1, label, 0}, bytes.size()};
+    auto* blob = new (reallocate(nullptr, sizeof(Blob) + bytes.size())) Blob{{1, label, 0}, bytes.size()};
     std::ranges::copy(bytes, reinterpret_cast<char*>(blob + 1));
     return {shape, *blob};
 }
 
 void Word::release(std::uint64_t bits) noexcept {
     // A chain of a million operators must not unwind on the call stack, and memory may have run out. So the dead
-    // pairs are themselves the work list: each waits, linked through its first field, until its second has its turn.
+    // pairs are themselves the work list: each waits, linked through its second field, until its first has its turn.
+    // Second fields go first because that undoes a parse in the order of memory.
     Block::Returns returns;
     Pair* waiting = nullptr;
     for (;;) {
         if (isShared(bits) && wasLastOwner(header(bits).owners)) {
             if (shape(bits) == Shape::Pair) {
                 auto& pair = static_cast<Pair&>(header(bits));
-                bits = std::exchange(pair.fields[0].as<Word>().bits_, reinterpret_cast<std::uintptr_t>(waiting));
+                bits = std::exchange(pair.fields[1].as<Word>().bits_, reinterpret_cast<std::uintptr_t>(waiting));
                 waiting = &pair;
                 continue;
             }
-            ::operator delete(&header(bits));
+            std::free(&header(bits));
         }
         if (waiting == nullptr) return;
         Pair& pair = *waiting;
-        waiting = reinterpret_cast<Pair*>(pair.fields[0].as<Word>().bits_);
-        bits = pair.fields[1].as<Word>().bits_;
+        waiting = reinterpret_cast<Pair*>(pair.fields[1].as<Word>().bits_);
+        bits = pair.fields[0].as<Word>().bits_;
         returns.add(pair);
     }
 }
