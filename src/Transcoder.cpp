@@ -2,6 +2,7 @@
 
 #include <langinfo.h>
 
+#include <bit>
 #include <cerrno>
 #include <cstring>
 
@@ -19,8 +20,8 @@ std::string_view takePrefix(std::string_view& input, std::size_t size) {
 /// The index of the first byte from `index` on that is not ASCII, or the size.
 std::size_t skipAscii(std::string_view bytes, std::size_t index) {
     for (std::uint64_t eight = 0; index + sizeof eight <= bytes.size(); index += sizeof eight) {
-        std::memcpy(&eight, &bytes[index], sizeof eight);
-        if ((eight & 0x8080808080808080) != 0) break;
+        std::memcpy(&eight, &bytes[index], sizeof eight);  // little-endian, as `Word` demands
+        if (const std::uint64_t high = eight & 0x8080808080808080; high != 0) return index + std::countr_zero(high) / 8;
     }
     while (index < bytes.size() && static_cast<std::uint8_t>(bytes[index]) < 0x80) ++index;
     return index;

@@ -39,7 +39,9 @@ struct PackedStates {
 constexpr std::array<int, byteCount> nextStates(const State& state) {
     std::array<int, byteCount> next{};
     next.fill(noState);
-    for (const Move& move : state.moves) std::fill(&next[move.first], next.data() + move.last + 1, move.next);
+    for (const Move& move : state.moves) {
+        for (int byte = move.first; byte <= move.last; ++byte) next[byte] = move.next;
+    }
     return next;
 }
 

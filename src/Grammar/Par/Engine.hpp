@@ -18,7 +18,7 @@ namespace grammar {
 template <class Value, TokenList List>
 class Engine {
 public:
-    [[gnu::flatten]] static Either<Value> parseFrom(ParseState start, List& list) {
+    static Either<Value> parseFrom(ParseState start, List& list) {
         Engine engine(start, list);
         engine.nextToken();
         return engine.parseAction();

@@ -16,7 +16,8 @@ template <class Value, Nonterminal nonterminal>
 struct Entry {
     template <TokenList List>
     Either<Value> operator()(List&& list) const {
-        return Engine<Value, std::remove_reference_t<List>>::parseFrom(startState(nonterminal), list);
+        constexpr ParseState start = startState(nonterminal);
+        return Engine<Value, std::remove_reference_t<List>>::parseFrom(start, list);
     }
 };
 

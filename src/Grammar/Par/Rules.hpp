@@ -114,12 +114,9 @@ inline constexpr auto table = std::to_array<Rule>({
 inline constexpr const auto& ruleTable = rules::table;
 
 /// The start state of the entry for a nonterminal. It has the number of the entry's start rule.
-consteval ParseState startState(Nonterminal entry) {
+constexpr ParseState startState(Nonterminal entry) {
     ParseState rule = 0;
-    while (ruleTable.at(rule).left != Nonterminal::Start ||
-           ruleTable.at(rule).right[0].number != Symbol(entry).number) {
-        ++rule;
-    }
+    while (ruleTable.at(rule).right[0].number != Symbol(entry).number) ++rule;
     return rule;
 }
 

@@ -28,9 +28,10 @@ Doc prt(Level, double value);
 /// Between single quotes.
 Doc prt(Level, char32_t character);
 Doc prt(Level, const StringLike auto& text) { return printString(text); }
+inline Doc prt(Level, const Text& text) { return printString(text.view()); }
 
 // Without these, C++ would not know what to convert 'a' and 1 to.
-Doc prt(Level level, std::same_as<char> auto ascii) { return prt(level, static_cast<char32_t>(ascii)); }
+Doc prt(Level level, std::same_as<char> auto ascii) { return prt(level, char32_t{static_cast<unsigned char>(ascii)}); }
 template <std::signed_integral Int>
 requires(sizeof(Int) > 1) Doc prt(Level level, Int value) { return prt(level, Integer(value)); }
 

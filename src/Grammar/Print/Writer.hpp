@@ -12,6 +12,7 @@ namespace grammar {
 /// The text of a token in the making: immutable, and joined to another in constant time.
 class Writer : public Packed {
 public:
+    using Packed::Packed;
     Writer() = default;
     Writer(Text text) : Packed(std::move(text).word()) {}
     Writer(const StringLike auto& text) : Writer(Text(text)) {}
@@ -19,9 +20,6 @@ public:
     friend Writer operator+(Writer first, Writer second);
 
     std::string text() const;
-
-private:
-    using Packed::Packed;
 };
 
 /// The writers' texts, joined in order.

@@ -43,8 +43,8 @@ public:
     T pop() { return data_[--size_]; }
     void drop(std::size_t count) { size_ -= count; }
 
-/// Makes room for `count` more, so that adding them cannot fail.
- void reserve(std::size_t count) {
+    /// Makes room for `count` more, so that adding them cannot fail.
+    void reserve(std::size_t count) {
         if (count <= capacity_ - size_) [[likely]]
             return;
         const std::size_t capacity = std::max({size_ + count, 2 * capacity_, std::size_t{32}});
@@ -52,8 +52,8 @@ public:
         capacity_ = capacity;
     }
 
-    private:
- T* data_ = nullptr;
+private:
+    T* data_ = nullptr;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
 };

@@ -20,7 +20,8 @@ bool wasLastOwner(std::atomic<std::uint32_t>& owners) {
 class Word::Block {
 public:
     static Pair& take(std::uint8_t label) {
-        if (cursor.slot == cursor.capacity) [[unlikely]] open();
+        if (cursor.slot == cursor.capacity) [[unlikely]]
+            open();
         const std::uint32_t slot = cursor.slot++;
         auto* pair = new (cursor.block->pairs() + slot) Pair;
         pair->owners.store(1, std::memory_order_relaxed);
@@ -48,8 +49,8 @@ public:
     };
 
 private:
-    static constexpr std::uint32_t leastCapacity = 1 << 7;
-    static constexpr std::uint32_t mostCapacity = 1 << 20;
+    static constexpr std::uint32_t leastCapacity = 4096 / sizeof(Pair);
+    static constexpr std::uint32_t mostCapacity = leastCapacity << 13;
 
     struct Cursor {
         Block* block;

@@ -85,7 +85,7 @@ public:
         return static_cast<Pair&>(header(bits_)).fields[index].as<T>();
     }
 
-/// Ownership as a plain number, for a container that moves its elements as bytes. What has been detached must be
+    /// Ownership as a plain number, for a container that moves its elements as bytes. What has been detached must be
     /// adopted again, once.
     std::uint64_t detach() && { return std::exchange(bits_, 0); }
     static Word adopt(std::uint64_t detached) { return Word(detached); }
@@ -102,7 +102,7 @@ private:
     struct alignas(1 << tagBits) Header {
         std::atomic<std::uint32_t> owners;
         std::uint32_t label : 8;
- std::uint32_t slot : 24;  ///< of a pair in its block
+        std::uint32_t slot : 24;  ///< of a pair in its block
     };
     struct Blob : Header {
         std::size_t size;  ///< of the bytes that follow
