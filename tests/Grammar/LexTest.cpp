@@ -160,6 +160,7 @@ TEST(DebugText, IsTheConstructorForm) {
     EXPECT_EQ(form(TokSymbol{"x", -1}), R"(TokSymbol {tsText = "x", tsID = -1})");
     EXPECT_EQ(listForm(std::vector{TL("é"), TD(""), TC("")}), R"([TL "\233",TD "",TC ""])");
 
+    EXPECT_EQ(form(B("k", TV("v"), N, N)), R"(B "k" (TV "v") N N)");
     const auto node = [](const char* key, int id, const std::string& left = "N", const std::string& right = "N") {
         return "(B " + form(Text(key)) + " " + form(TS(key, id), 11) + " " + left + " " + right + ")";
     };

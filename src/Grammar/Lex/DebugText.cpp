@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 namespace grammar {
 
@@ -35,12 +36,23 @@ void writeForm(Sink& out, Precedence precedence, const Token& token) {
     }
 }
 
-// This recurses, but on a constant of the program: no input decides the depth of a `BTree`.
-void writeForm(Sink& out, Precedence precedence, const BTree& tree) {
-    if (tree.empty()) {
-        out << "N";
-    } else {
-        writeConstructor(out, precedence, "B", tree.key, tree.token, *tree.left, *tree.right);
+void writeForm(Sink& out, Precedence precedence, const BTree& root) {
+    constexpr const BTree* closingParenthesis = nullptr;
+    for (std::vector<const BTree*> later = {&root}; !later.empty(); precedence = fieldPrecedence) {
+        const BTree* tree = later.back();
+        later.pop_back();
+        if (tree != &root) out << (tree == closingParenthesis ? ')' : ' ');
+        if (tree == closingParenthesis) continue;
+        if (tree->empty()) {
+            out << 'N';
+            continue;
+        }
+        if (enclosesConstructor(precedence)) {
+            out << '(';
+            later.push_back(closingParenthesis);
+        }
+        writeConstructor(out, 0, "B", tree->key, tree->token);
+        later.insert(later.end(), {tree->right, tree->left});
     }
 }
 

@@ -12,6 +12,6 @@ void writeForm(Sink& out, Precedence precedence, const Posn& posn);
 void writeForm(Sink& out, Precedence precedence, const TokSymbol& symbol);
 void writeForm(Sink& out, Precedence precedence, const Tok& tok);
 void writeForm(Sink& out, Precedence precedence, const Token& token);
-void writeForm(Sink& out, Precedence precedence, const BTree& tree);
+void writeForm(Sink& out, Precedence precedence, const BTree& root);
 
 }  // namespace grammar

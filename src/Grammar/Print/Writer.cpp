@@ -43,7 +43,7 @@ Writer replicateS(std::int64_t count, Writer writer) {
 }
 
 Writer mkEsc(char32_t quote, char32_t c) {
-    const Writer itself = utf8Encode(c).view();
+    Writer itself = utf8Encode(c).view();
     if (c == quote || c == '\\') return "\\" + itself;
     if (c == '\n') return "\\n";
     if (c == '\t') return "\\t";
