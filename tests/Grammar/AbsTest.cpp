@@ -16,6 +16,10 @@ TEST(Tree, GivesBackItsFields) {
     EXPECT_EQ(abstraction.body().kind(), Exp::Kind::ESub);
     EXPECT_EQ(abstraction.body().left().ident().text(), "");
     EXPECT_EQ(abstraction.body().right().integer(), -7);
+
+    const Ident name = "short";
+    const std::string_view lasting = name.text().view();
+    EXPECT_EQ(lasting, "short");
 }
 
 TEST(ConstructorForm, EnclosesFieldsButNotTheOutermostValue) {

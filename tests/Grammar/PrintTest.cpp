@@ -42,6 +42,8 @@ TEST(Print, SimpleKindsAreOneTokenAtAnyLevel) {
     const std::pair<Doc, std::string> cases[] = {
         {prt(9, Ident("a \"\n")), "a \"\n"},
         {prt(9, -5), "-5"},
+        {prt(9, 5U), "5"},
+        {prt(9, U"é"), "\"é\""},
         {prt(9, Integer::fromDigits(repeat("12", 20))), repeat("12", 20)},
         {prt(9, ""), "\"\""},
         {prt(9, "a\"'\\\n\t\ré"), "\"a\\\"'\\\\\\n\\t\ré\""},

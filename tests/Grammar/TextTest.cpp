@@ -66,6 +66,7 @@ TEST(Integer, IsExactOnBothSidesOfEveryRepresentation) {
     }
     EXPECT_TRUE(isStrictlyAscending(ascending));
     EXPECT_EQ(form(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808");
+    EXPECT_EQ(form(std::numeric_limits<std::uint64_t>::max()), "18446744073709551615");
     EXPECT_EQ(Integer(1LL << 32) * (1LL << 32), Integer::fromDigits("10000000000000000", 16));
     EXPECT_EQ(Integer::fromDigits(repeat("0", 100)), 0);
 }
@@ -87,19 +88,24 @@ TEST(Form, QuotesTexts) {
     for (char c = 0; c < ' '; ++c) controls += c;
     const std::pair<std::string, std::string> cases[] = {
         {"", ""},
+        {"not\xE9 UTF-8", R"(not\65533 UTF-8)"},
         {" '~\"\\\x7F", R"( '~\"\\\DEL)"},
         {controls, R"(\NUL\SOH\STX\ETX\EOT\ENQ\ACK\a\b\t\n\v\f\r\SO\SI\DLE\DC1\DC2\DC3\DC4\NAK\SYN\ETB\CAN\EM\SUB)"
                    R"(\ESC\FS\GS\RS\US)"},
         {"é1ééH€\U0010FFFF", R"(\233\&1\233\233H\8364\1114111)"},
         {"\16H\16h\0161\1H", R"(\SO\&H\SOh\SO1\SOHH)"},
     };
-    for (const auto& [text, escaped] : cases) EXPECT_EQ(form(Text(text), 11), '"' + escaped + '"');
+    for (const auto& [text, escaped] : cases) EXPECT_EQ(form(text, 11), '"' + escaped + '"');
 }
 
 TEST(Word, ValuesAreSharedAmongThreadsAndOutliveTheirMaker) {
     const Exp shared = EAdd(EId("a name that is not short"), EInt(Integer::fromDigits(repeat("7", 30))));
     std::vector<Exp> results(4, shared);
+    struct Late {  // destroyed after the library has closed the thread's block
+        ~Late() { EXPECT_EQ(EAdd(EInt(1), EAbs("x", EInt(2))).right().body(), EInt(2)); }
+    };
     const auto grow = [&shared](Exp& result) {
+        thread_local const Late late;
         for (int i = 0; i < 20000; ++i) result = EApp(result, EMul(shared, shared).left());
     };
     {

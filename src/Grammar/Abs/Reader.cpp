@@ -141,7 +141,7 @@ private:
         });
         if (!characters) return std::nullopt;
         // Any number of the outer pairs may belong to the text, and the others to the list.
-        if (parentheses > 0) factors_.emplace_back(static_cast<std::int64_t>(parentheses) + 1);
+        if (parentheses > 0) factors_.emplace_back(parentheses + 1);
         return close<Ident>(parentheses, utf8Text(*characters));
     }
 

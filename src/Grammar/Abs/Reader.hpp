@@ -48,8 +48,8 @@ private:
 template <class T>
 struct Parses {
     T value;
-    std::string_view rest;
-    Integer count;  ///< at least 1
+    std::string_view rest;  ///< a view of the text that was given
+    Integer count;          ///< at least 1
 };
 
 /// Reads the value that a text begins with; nothing when there is no parse.

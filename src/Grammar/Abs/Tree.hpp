@@ -8,23 +8,28 @@
 #include "Grammar/Text/Text.hpp"
 
 // Syntax trees are immutable values. A copy shares the nodes, and no operation recurses on a tree's depth.
-// They are ordered by alternative, then field by field.
+// They are ordered by alternative, then field by field. Nodes that were made together are freed together, so a
+// subtree that outlives its tree may keep the memory of its neighbours.
 
 namespace grammar {
 
-/// An identifier: any text, kept as it is given.
-class Ident : public Packed {
+/// An identifier: any UTF-8 text, kept as it is given.
+class Ident {
 public:
-    using Packed::Packed;
-    explicit Ident(Text text) : Packed(std::move(text).word()) {}
-    Ident(const StringLike auto& text) : Ident(Text(text)) {}
+    explicit Ident(Text text) : text_(std::move(text)) {}
+    Ident(const StringLike auto& text) : text_(text) {}
 
-    Text text() const { return Text(word_); }
+    const Text& text() const& { return text_; }
+    Text text() && { return std::move(text_); }
 
-    friend std::strong_ordering operator<=>(const Ident& a, const Ident& b) {
-        return Word::compareBytes(a.word_, b.word_);
-    }
-    friend bool operator==(const Ident& a, const Ident& b) { return std::is_eq(a <=> b); }
+    // As for a `Packed` type.
+    explicit Ident(Word word) : text_(std::move(word)) {}
+    Word word() && { return std::move(text_).word(); }
+
+    friend std::strong_ordering operator<=>(const Ident&, const Ident&) = default;
+
+private:
+    Text text_;
 };
 
 /// An expression, made by the functions below. Ask for `kind` first: each field belongs to some kinds only.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -43,12 +42,12 @@ public:
         while (!values_.empty()) ParseAbsSyn::adopt(values_.pop());
     }
 
-    void push(std::derived_from<Packed> auto value) {
+    void push(auto value) {
         values_.reserve(1);
         values_.push(std::move(value).word().detach());
     }
 
-    template <std::derived_from<Packed> T>
+    template <class T>
     T pop() {
         if (values_.empty()) internalError();
         return T(ParseAbsSyn::adopt(values_.pop()));

@@ -15,21 +15,27 @@ namespace grammar {
 class Doc : public Packed {
 public:
     /// No tokens.
-    Doc() = default;
+    Doc() : Packed(Word()) {}
     /// One token, even if its text is empty.
     explicit Doc(Writer token) : Doc(Kind::Token, std::move(token), Doc()) {}
     /// The tokens of an expression at level 0. They are not stored: the tree is unfolded as the document is walked.
     explicit Doc(Exp exp) : Doc(Kind::Tree, std::move(exp), Doc()) {}
 
-    friend Doc operator+(Doc first, Doc second) { return {Kind::Join, std::move(first), std::move(second)}; }
+    friend Doc operator+(Doc first, Doc second) {
+        if (first.empty()) return second;
+        if (second.empty()) return first;
+        return {Kind::Join, std::move(first), std::move(second)};
+    }
+
+    bool empty() const { return word_.shape() != Word::Shape::Pair; }
 
     /// Hands over the tokens in order. Each view lasts for the call.
     template <std::invocable<std::string_view> Consumer>
     void forEachToken(Consumer&& consumer) const {
+        if (empty()) return;
         for (std::vector<const Doc*> later = {this}; !later.empty();) {
             const Word& next = later.back()->word_;
             later.pop_back();
-            if (next.shape() != Word::Shape::Pair) continue;
             switch (static_cast<Kind>(next.label())) {
                 case Kind::Token: consumer(next.field<Writer>(0).text()); break;
                 case Kind::Tree: walk(next.field<Exp>(0), ConcreteNotation(consumer)); break;

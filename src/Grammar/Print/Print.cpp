@@ -28,11 +28,11 @@ std::string decimalMagnitude(double value) {
 }  // namespace
 
 Doc printString(std::string_view text) {
-    Writer characters;
-    while (!text.empty()) {
-        const auto [code, size] = utf8Decode(text);
-        characters = std::move(characters) + mkEsc('"', code);
-        text.remove_prefix(size);
+    std::string characters;
+    for (const char byte : text) {
+        // Only ASCII is ever escaped, so the bytes of any other character pass one by one.
+        const auto code = static_cast<unsigned char>(byte);
+        characters += code < 0x80 ? mkEsc('"', code).text() : std::string{byte};
     }
     return doc(concatS({"\"", characters, "\""}));
 }

@@ -30,10 +30,15 @@ Doc prt(Level, char32_t character);
 Doc prt(Level, const StringLike auto& text) { return printString(text); }
 inline Doc prt(Level, const Text& text) { return printString(text.view()); }
 
-// Without these, C++ would not know what to convert 'a' and 1 to.
-Doc prt(Level level, std::same_as<char> auto ascii) { return prt(level, char32_t{static_cast<unsigned char>(ascii)}); }
-template <std::signed_integral Int>
-requires(sizeof(Int) > 1) Doc prt(Level level, Int value) { return prt(level, Integer(value)); }
+/// A `char` is a character, and any other machine integer an `Integer`.
+template <std::integral T>
+Doc prt(Level level, T value) {
+    if constexpr (std::same_as<T, char>) {
+        return prt(level, char32_t{static_cast<unsigned char>(value)});
+    } else {
+        return prt(level, Integer(value));
+    }
+}
 
 /// The elements at the list's level, with no token between them. A list of characters is a text.
 template <std::ranges::input_range List>
@@ -41,6 +46,9 @@ requires(!StringLike<List>) Doc prt(Level level, const List& list) {
     using Element = std::ranges::range_value_t<List>;
     if constexpr (std::same_as<Element, char>) {
         return printString(std::string(std::ranges::begin(list), std::ranges::end(list)));
+    } else if constexpr (std::convertible_to<const List&,
+                                             std::u32string_view>) {  // a literal leaves out its terminator
+        return printString(utf8Text(std::u32string_view(list)));
     } else if constexpr (std::same_as<Element, char32_t>) {
         return printString(utf8Text(list));
     } else {

@@ -18,9 +18,9 @@ constexpr bool needsParentheses(Level context, Level construct) { return constru
 
 struct Syntax {
     Level level;
-    Level first = 0;               ///< asked of the first subexpression
-    std::string_view symbol = {};  ///< between the two subexpressions
-    Level second = 0;              ///< asked of the second
+    Level first = 0;               ///< asked of the left operand, or of the body
+    std::string_view symbol = {};  ///< between the two operands
+    Level second = 0;              ///< asked of the right operand
 };
 
 inline const Syntax& syntaxOf(const Exp& exp) {

@@ -13,7 +13,7 @@ namespace grammar {
 class Writer : public Packed {
 public:
     using Packed::Packed;
-    Writer() = default;
+    Writer() : Writer(Text()) {}
     Writer(Text text) : Packed(std::move(text).word()) {}
     Writer(const StringLike auto& text) : Writer(Text(text)) {}
 

@@ -14,7 +14,8 @@ std::string_view writeEscape(Sink& out, std::string_view text) {
     out << '\\';
     // `\&` stands for nothing: it keeps the next character from being read as part of the escape.
     if (c > 0x7F) {
-        out << Integer(c).decimal().view() << (!rest.empty() && isDigit(rest.front()) ? "\\&" : "");
+        out << Integer(c > lastCodePoint ? U'\uFFFD' : c).decimal().view()
+            << (!rest.empty() && isDigit(rest.front()) ? "\\&" : "");
     } else if (c == 0x7F) {
         out << "DEL";
     } else if (c == '"' || c == '\\') {

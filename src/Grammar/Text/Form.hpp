@@ -24,11 +24,13 @@ inline constexpr Precedence fieldPrecedence = 11;
 constexpr bool enclosesConstructor(Precedence precedence) { return precedence >= fieldPrecedence; }
 
 /// The quoted-string form: printable ASCII between double quotes, everything else escaped.
+/// Bytes that are not UTF-8 are written as U+FFFD.
 void writeQuoted(Sink& out, std::string_view text);
 
 /// The decimal form: a negative value stands in parentheses above precedence 6.
 void writeDecimal(Sink& out, Precedence precedence, const Integer& value);
 
+void writeForm(Sink& out, Precedence, const StringLike auto& text) { writeQuoted(out, text); }
 inline void writeForm(Sink& out, Precedence, const Text& text) { writeQuoted(out, text.view()); }
 inline void writeForm(Sink& out, Precedence precedence, const Integer& value) { writeDecimal(out, precedence, value); }
 

@@ -45,6 +45,7 @@ private:
 }  // namespace
 
 Word Integer::large(std::int64_t value) { return pack(value); }
+Word Integer::large(std::uint64_t value) { return pack(value); }
 
 Integer Integer::fromDigits(std::string_view digits, int base) {
     std::int64_t value = 0;
@@ -72,7 +73,7 @@ Text Integer::decimal() const {
         return std::string_view(digits.data(), last);
     }
     const Operand operand(word_);
-    std::string digits(mpz_sizeinbase(operand, 10) + 1, '\0');
+    std::string digits(mpz_sizeinbase(operand, 10) + 2, '\0');  // with a sign and a terminator
     return mpz_get_str(digits.data(), 10, operand);
 }
 

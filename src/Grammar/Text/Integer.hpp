@@ -1,8 +1,10 @@
 #pragma once
 
 #include <compare>
+#include <concepts>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "Grammar/Text/Text.hpp"
 
@@ -12,7 +14,8 @@ namespace grammar {
 class Integer : public Packed {
 public:
     using Packed::Packed;
-    Integer(std::int64_t value) : Packed(isSmall(value) ? Word::ofSmallNumber(value) : large(value)) {}
+    Integer(std::signed_integral auto value) : Packed(ofMachine(std::int64_t{value})) {}
+    Integer(std::unsigned_integral auto value) : Packed(ofMachine(std::uint64_t{value})) {}
 
     /// The value of one or more digits of the base, 2 to 36. Throws `std::invalid_argument` for any other text.
     static Integer fromDigits(std::string_view digits, int base = 10);
@@ -28,8 +31,12 @@ public:
     Text decimal() const;
 
 private:
-    static constexpr bool isSmall(std::int64_t value) { return value > -Word::smallLimit && value < Word::smallLimit; }
+    static Word ofMachine(auto value) {
+        const bool small = std::cmp_greater(value, -Word::smallLimit) && std::cmp_less(value, Word::smallLimit);
+        return small ? Word::ofSmallNumber(static_cast<std::int64_t>(value)) : large(value);
+    }
     static Word large(std::int64_t value);
+    static Word large(std::uint64_t value);
 };
 
 }  // namespace grammar

@@ -5,7 +5,7 @@
 namespace grammar {
 
 /// `std::realloc` that fails as `operator new` does: through the new-handler, or else with `std::bad_alloc`.
-/// All memory that grows with the input comes from here, and goes back through `std::free`.
+/// The memory goes back through `std::free`.
 void* reallocate(void* memory, std::size_t size);
 
 }  // namespace grammar

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstddef>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,7 +24,7 @@ public:
         size_ += piece.copy(gathered_.data() + size_, piece.size());
         return *this;
     }
-    Sink& operator<<(char ascii) { return *this << std::string_view(&ascii, 1); }
+    Sink& operator<<(std::same_as<char> auto ascii) { return *this << std::string_view(&ascii, 1); }
 
     void flush();
 

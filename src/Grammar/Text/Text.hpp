@@ -16,7 +16,7 @@ concept StringLike = std::convertible_to<const T&, std::string_view>;
 class Text : public Packed {
 public:
     using Packed::Packed;
-    constexpr Text() = default;
+    constexpr Text() : Packed(Word()) {}
     constexpr Text(const StringLike auto& text) : Packed(Word::ofBytes(text)) {}
 
     /// Lasts as long as this very object, like a view of a `std::string`.

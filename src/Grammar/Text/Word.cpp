@@ -49,8 +49,8 @@ public:
     };
 
 private:
-    static constexpr std::uint32_t leastCapacity = 4096 / sizeof(Pair);
-    static constexpr std::uint32_t mostCapacity = leastCapacity << 13;
+    static constexpr std::uint32_t leastCapacity = 1024 / sizeof(Pair);
+    static constexpr std::uint32_t mostCapacity = leastCapacity << 15;
 
     struct Cursor {
         Block* block;
@@ -58,20 +58,32 @@ private:
         std::uint32_t capacity;
     };
     static constinit inline thread_local Cursor cursor = {};
+    static constinit inline thread_local bool threadEnded = false;
 
-    explicit Block(std::size_t capacity) : shares_(capacity + 1) {}
+    explicit Block(std::size_t shares) : shares_(shares) {}
     Pair* pairs() { return reinterpret_cast<Pair*>(this + 1); }
 
+    static Cursor newBlock(std::uint32_t capacity, std::size_t shares) {
+        return {new (reallocate(nullptr, sizeof(Block) + capacity * sizeof(Pair))) Block(shares), 0, capacity};
+    }
+
     [[gnu::noinline]] static void open() {
+        if (threadEnded) {  // a late destructor is at work, and nobody would give the cursor's share back
+            cursor = newBlock(1, 1);
+            return;
+        }
         static thread_local const struct AtThreadEnd {
-            ~AtThreadEnd() { close(); }
+            ~AtThreadEnd() {
+                close();
+                threadEnded = true;
+            }
         } atThreadEnd;
 
-        // One pair that lives on keeps its whole block, so blocks grow only while all their pairs do.
+        // One pair that lives on keeps its whole block, so blocks are large only while a large value is being built.
         const bool allAlive = cursor.block != nullptr && cursor.block->shares_ > cursor.capacity;
         const std::uint32_t capacity = allAlive ? std::min(2 * cursor.capacity, mostCapacity) : leastCapacity;
         close();
-        cursor = {new (reallocate(nullptr, sizeof(Block) + capacity * sizeof(Pair))) Block(capacity), 0, capacity};
+        cursor = newBlock(capacity, capacity + 1);
     }
 
     static void close() {

@@ -72,7 +72,7 @@ public:
         return ofBlob(Shape::Number, label, content);
     }
 
-    /// A field is of a `Packed` type, and must be read as the type that it was made with.
+    /// A field is of a type that is one word and nothing more, and must be read as the type that it was made with.
     template <class First, class Second>
     static Word ofPair(std::uint8_t label, First first, Second second) {
         Pair& pair = newPair(label);
@@ -100,7 +100,7 @@ private:
     static_assert(std::endian::native == std::endian::little);
 
     struct alignas(1 << tagBits) Header {
-        std::atomic<std::uint32_t> owners;
+        std::atomic<std::uint32_t> owners;  ///< as wide as the count of a `std::shared_ptr`
         std::uint32_t label : 8;
         std::uint32_t slot : 24;  ///< of a pair in its block
     };
@@ -144,8 +144,6 @@ public:
     constexpr Word word() && { return std::move(word_); }
 
 protected:
-    constexpr Packed() = default;
-
     Word word_;
 };
 
