@@ -18,7 +18,8 @@ namespace grammar {
 template <class Value, TokenList List>
 class Engine {
 public:
-    static Either<Value> parseFrom(ParseState start, List& list) {
+    // Flattened, so that the steps and the rules' actions become one loop.
+    [[gnu::flatten]] static Either<Value> parseFrom(ParseState start, List& list) {
         Engine engine(start, list);
         engine.nextToken();
         return engine.parseAction();
