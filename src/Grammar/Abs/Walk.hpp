@@ -22,7 +22,7 @@ concept Notation = requires(T& notation, const Exp& exp) {
 
 /// Writes a tree in a notation. Only a node whose right operand is still to come takes room: all that any other
 /// node has left to write is a closing parenthesis, and those are merely counted.
-void walk(const Exp& root, Notation auto notation) {
+[[gnu::flatten]] void walk(const Exp& root, Notation auto notation) {
     struct Waiting {
         const Exp* node;
         std::size_t unclosed;
