@@ -29,7 +29,7 @@ inline std::pair<LexLastAcc, ScanInput> lex_scan_tkn(const UserState& /*user*/, 
         if (accept.kind == LexAcc::Kind::LexAcc) last = {LexLastAcc::Kind::LexLastAcc, accept.action, input, length};
         if (accept.kind == LexAcc::Kind::LexAccSkip) last = {LexLastAcc::Kind::LexLastSkip, 0, input, length};
 
-        auto next = lexGetByte(input);
+        auto next = lexGetByte(input);  // not const, here and in the callers: GCC 12 would keep it out of registers
         if (!next) return {last, input};
         state = lexNextState(state, next->byte);
         if (state == automaton::noState) return {last, input};

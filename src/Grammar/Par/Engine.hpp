@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <ranges>
 #include <utility>
 
@@ -69,8 +68,8 @@ private:
 
     void shiftToken(ParseState next) {
         states_.push(std::exchange(state_, next));
-        if (terminal_ == Terminal::L_Ident || terminal_ == Terminal::L_integ)
-            values_.push((*tokens_.first).tok().text());
+        const bool hasValue = terminal_ == Terminal::L_Ident || terminal_ == Terminal::L_integ;
+        if (hasValue) values_.push((*tokens_.first).tok().text());
         ++tokens_.first;
         nextToken();
     }

@@ -46,9 +46,8 @@ requires(!StringLike<List>) Doc prt(Level level, const List& list) {
     using Element = std::ranges::range_value_t<List>;
     if constexpr (std::same_as<Element, char>) {
         return printString(std::string(std::ranges::begin(list), std::ranges::end(list)));
-    } else if constexpr (std::convertible_to<const List&,
-                                             std::u32string_view>) {  // a literal leaves out its terminator
-        return printString(utf8Text(std::u32string_view(list)));
+    } else if constexpr (std::convertible_to<const List&, std::u32string_view>) {
+        return printString(utf8Text(std::u32string_view(list)));  // without a literal's terminator
     } else if constexpr (std::same_as<Element, char32_t>) {
         return printString(utf8Text(list));
     } else {
