@@ -13,8 +13,14 @@
 namespace exprcheck {
 namespace {
 
+int openStandardInput() {
+    process::beginInput("<stdin>");
+    return STDIN_FILENO;
+}
+
 int openFile(const char* name) {
     process::beginInput(name);
+    process::showProgress();  // a FIFO waits for its writer
     const int descriptor = ::open(name, O_RDONLY | O_NOCTTY);
     struct stat status {};
     if (descriptor < 0 || ::fstat(descriptor, &status) < 0) process::fail("openFile", errno);
@@ -30,7 +36,7 @@ int openFile(const char* name) {
 
 }  // namespace
 
-Input::Input() : descriptor_(STDIN_FILENO) { process::beginInput("<stdin>"); }
+Input::Input() : descriptor_(openStandardInput()) {}
 
 Input::Input(const char* fileName) : descriptor_(openFile(fileName)) {}
 
@@ -58,12 +64,12 @@ bool Input::readMore() {
     if (ended_) return false;  // a terminal would wait again
     process::showProgress();
     const std::size_t kept = undecoded_.size();
-    if (kept > 0) std::memmove(block_.data(), undecoded_.data(), kept);
+    if (kept > 0) std::memmove(block_->data(), undecoded_.data(), kept);
     ssize_t count = 0;
-    while ((count = ::read(descriptor_, &block_[kept], block_.size() - kept)) < 0) {
+    while ((count = ::read(descriptor_, block_->data() + kept, block_->size() - kept)) < 0) {
         if (errno != EINTR) process::fail("hGetContents", errno);
     }
-    undecoded_ = {block_.data(), kept + count};
+    undecoded_ = {block_->data(), kept + count};
     ended_ = count == 0;
     return !ended_;
 }

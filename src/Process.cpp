@@ -1,6 +1,7 @@
 #include "Process.hpp"
 
 #include <gmp.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -45,9 +46,21 @@ std::optional<ErrorLine> dueLine;
     exitNow();
 }
 
+/// A stack that has to grow when memory has run out kills the process, and GMP may need more of it than is there at the
+/// start. So it is grown now, by having the kernel store something far down in it: where a limit forbids that, a system
+/// call fails, while a store of our own would crash.
+void reserveStack() {
+    constexpr std::size_t step = std::size_t{32} << 10;
+    char* here = static_cast<char*>(__builtin_frame_address(0));
+    for (std::size_t depth = 16 * step; depth > step; depth -= step) {
+        if (getrlimit(RLIMIT_STACK, reinterpret_cast<rlimit*>(here - depth)) == 0) return;
+    }
+}
+
 }  // namespace
 
 void start(const char* programPath) {
+    reserveStack();
     const char* slash = std::strrchr(programPath, '/');
     programName = slash != nullptr ? slash + 1 : programPath;
     std::setlocale(LC_CTYPE, "");

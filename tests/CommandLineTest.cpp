@@ -55,10 +55,10 @@ TEST_F(Tool, TakesOptionsOnlyInTheirPlace) {
     EXPECT_EQ(run({{"-s", "-s"}}), (Outcome{1, "-s\n", "exprcheck: -s" + notFound}));
 }
 
-TEST_F(Tool, AcceptsTheExamples) {
+TEST_F(Tool, AcceptsTheExamplesInThePlainestLocale) {
     std::vector<std::string> examples;
     for (const auto& file : std::filesystem::directory_iterator(EXAMPLES_PATH)) examples.push_back(file.path());
-    EXPECT_EQ(run({examples}).status, 0);
+    EXPECT_EQ(run({examples, "C"}).status, 0);
 }
 
 TEST_F(Tool, SaysWhyAFileCannotBeOpened) {
@@ -167,7 +167,7 @@ TEST_F(Tool, NeedsLittleStack) {
     EXPECT_TRUE(outcome.out.ends_with("-> " + repeat("9", 1'000'000) + repeat(")", 500'000) + "\n"));
 }
 
-// The sanitizers cannot start in so little address space, so their run leaves this test out.
+// The sanitizers cannot start in so little address space, so their run leaves out this test and the next.
 TEST_F(Tool, KeepsEarlierReportsWhenMemoryRunsOut) {
     write("good", "main = a");
     write("text", "--" + repeat("-", 50'000'000));
@@ -177,6 +177,24 @@ TEST_F(Tool, KeepsEarlierReportsWhenMemoryRunsOut) {
         EXPECT_EQ(run({.arguments = {"-s", "good", name}, .limited = RLIMIT_AS, .limit = 40 << 20}),
                   (Outcome{1, "good\n" + succeeded + name + "\n",
                            "exprcheck: " + name + ": hGetContents: resource exhausted (Cannot allocate memory)\n"}));
+    }
+}
+
+TEST_F(Tool, NeedsNoMoreStackWhenMemoryRunsOut) {
+    write("number", "main = " + repeat("9", 200'000));
+    std::vector<std::string> names(20'000, "x");  // these use up the stack that a process starts with
+    const auto runWithin = [&](rlim_t limit) {
+        return run({.arguments = names, .limited = RLIMIT_AS, .limit = limit});
+    };
+
+    // Every limit from one that lets the tool start, to the first that is enough for the number.
+    rlim_t limit = 4 << 20;
+    for (; runWithin(limit).status != 1; limit += 128 << 10) ASSERT_LT(limit, 100 << 20);
+    names[0] = "number";
+    for (Outcome outcome{}; !outcome.err.ends_with(notFound); limit += 16 << 10) {
+        outcome = runWithin(limit + (128 << 10));
+        ASSERT_EQ(outcome.status, 1) << limit;
+        ASSERT_LT(limit, 100 << 20);
     }
 }
 
