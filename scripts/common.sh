@@ -1,7 +1,7 @@
 # What scripts/run, scripts/test and .ci/run share. All that is said here goes to standard error, and standard input
 # is left alone.
 
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+root=$(CDPATH='' cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # need PACKAGE...: installs those of the Debian packages that are missing, or names them and fails.
 need() {
