@@ -14,7 +14,7 @@ struct LexLastAcc {
 
     Kind kind = Kind::LexNone;
     std::uint8_t action = 0;
-    ScanInput after = {};     ///< the lexeme
+    ScanInput after = {};     ///< the input after the lexeme
     std::int64_t length = 0;  ///< of the lexeme, in characters
 };
 

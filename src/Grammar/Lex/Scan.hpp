@@ -18,7 +18,7 @@ inline Token lex_action_3(const Posn& posn, std::string_view symbol) { return PT
 inline constexpr auto& lex_action_4 = lex_action_3;  // a word is looked up just as a symbol is
 inline Token lex_action_5(const Posn& posn, std::string_view digits) { return PT(posn, TI(digits)); }
 
-/// For the hyphen, the other symbols, identifiers and integers.
+/// By action number, which is not the number in the name: 0 the hyphen, 1 other symbols, 2 identifiers, 3 integers.
 inline constexpr std::array<LexAction, 4> lex_actions = {lex_action_3, lex_action_3, lex_action_4, lex_action_5};
 
 /// The outcome of one scan.

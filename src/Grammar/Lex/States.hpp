@@ -4,6 +4,7 @@
 #include <cstdint>
 
 // The lexical definition of the language: an automaton over the UTF-8 form of the source.
+// The language is in states 0, 3, 5, 6, 16 and 18 to 24. All others only step over a long character in a comment.
 
 namespace grammar {
 
@@ -60,11 +61,11 @@ inline constexpr std::array<State, 30> states = {{
     {none, 0, 8, {{{0x00, 0xFF, 8}}}},
     {none, 0, 9, {{{0x00, 0xFF, 9}}}},
     {none, 0, 16, {{{0x00, 0xFF, 16}}}},
-    // 10, 11, 12: the same near the top of a range: after 0xF4, after 0xEF, and before a byte of at most 0xBF
+    // 10, 11, 12: in a line comment, after 0xF4, after 0xEF, and before a last byte of at most 0xBF
     {none, 512, 8, {{{0x00, 0x8E, 8}, {0x8F, 0x8F, 11}}}},
     {none, 254, 9, {{{0x00, 0xBE, 9}, {0xBF, 0xBF, 12}}}},
     {none, 576, 16, {{{0x00, 0xBF, 16}}}},
-    // 13, 14, 15: the same near the bottom of a range: after 0xF0, after 0xE0, and before a byte of at least 0x80
+    // 13, 14, 15: in a line comment, after 0xF0, after 0xE0, and before a last byte of at least 0x80
     {none, 704, -1, {{{0x80, 0x80, 14}, {0x81, 0xFF, 8}}}},
     {none, 832, -1, {{{0x80, 0x80, 15}, {0x81, 0xFF, 9}}}},
     {none, 1088, 16, {{{0x80, 0xFF, 16}}}},

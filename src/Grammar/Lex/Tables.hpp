@@ -9,7 +9,7 @@
 #include "Grammar/Lex/States.hpp"
 
 // The compiler packs the states into the tables that the scanner runs on. A state stores only the bytes that do not
-// lead to its default, each in the slot `base + byte`; the rows overlap, and `lex_check` tells whose a slot is.
+// lead to its default, each in the slot `base + byte`; the rows overlap, so `lex_check` holds each slot's byte.
 
 namespace grammar {
 namespace automaton {

@@ -7,9 +7,10 @@
 
 #include "Grammar/Par/Rules.hpp"
 
-// The LR(0) automaton of the grammar, worked out by the compiler. It is all that the LALR(1) tables need: the grammar
-// has no conflicts and no state completes two rules, so a state reduces whenever it cannot shift, and the look-ahead
-// sets would only find an error a few reductions sooner, at the same token.
+// The LR(0) automaton of the grammar, worked out by the compiler. The grammar is LALR(1) and no state completes two
+// rules, so a state can shift where it may and reduce otherwise: look-ahead sets would only find an error a few
+// reductions sooner, at the same token. The compiler checks the second fact but not the first, so a new rule that
+// brought a shift-reduce conflict would have it settled by shifting.
 
 namespace grammar::lr {
 

@@ -39,7 +39,7 @@ using ParseAbsSyn = Word;
 class ParseStk {
 public:
     ~ParseStk() {
-        while (!values_.empty()) ParseAbsSyn::adopt(values_.pop());
+        while (!values_.empty()) ParseAbsSyn::adopt(values_.pop());  // and so released
     }
 
     void push(auto value) {

@@ -5,7 +5,8 @@
 
 #include "Grammar/Par/Rules.hpp"
 
-// The parser's tables. The rows of all states overlap in `parseTable`, and `checkTable` tells whose a cell is.
+// The parser's tables. The rows of all states overlap in `parseTable`, and `checkTable` tells which symbol a cell is
+// for.
 
 namespace grammar {
 
