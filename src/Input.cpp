@@ -22,7 +22,7 @@ int openFile(const char* name) {
     process::beginInput(name);
     process::showProgress();  // a FIFO waits for its writer
     const int descriptor = ::open(name, O_RDONLY | O_NOCTTY);
-    struct stat status {};
+    struct stat status{};
     if (descriptor < 0 || ::fstat(descriptor, &status) < 0) process::fail("openFile", errno);
     if (S_ISDIR(status.st_mode)) process::fail("openFile", EISDIR, "is a directory");
     return descriptor;

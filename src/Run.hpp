@@ -27,7 +27,7 @@ inline void putStrV(Verbosity verbosity, std::string_view text) {
 }
 
 template <class Tree>
-requires grammar::HasForm<Tree> && grammar::Print<Tree>
+    requires grammar::HasForm<Tree> && grammar::Print<Tree>
 void showTree(Verbosity verbosity, const Tree& tree) {
     if (!isVerbose(verbosity)) return;
     grammar::Sink& out = process::output().text();

@@ -22,9 +22,11 @@ std::string contentOf(const std::filesystem::path& path) {
 
 [[noreturn]] void becomeTool(const Call& call, const std::filesystem::path& directory) {
     std::filesystem::current_path(directory);
+    const int in = call.in >= 0 ? call.in : ::open("/dev/null", O_RDONLY);
     const int out = creat(".out", 0600);
     const int err = creat(".err", 0600);
-    dup2(call.in >= 0 ? call.in : ::open("/dev/null", O_RDONLY), STDIN_FILENO);
+    if (in < 0 || out < 0 || err < 0) _exit(127);
+    dup2(in, STDIN_FILENO);
     dup2(call.out >= 0 ? call.out : out, STDOUT_FILENO);
     dup2(call.errorsToOut ? out : err, STDERR_FILENO);
     setenv("LC_ALL", call.locale.c_str(), 1);

@@ -13,8 +13,10 @@ namespace grammar {
 
 /// Lets a failed expectation show its values.
 template <std::derived_from<Packed> T>
-requires HasForm<T>
-void PrintTo(const T& value, std::ostream* out) { *out << form(value); }
+    requires HasForm<T>
+void PrintTo(const T& value, std::ostream* out) {
+    *out << form(value);
+}
 
 inline std::string repeat(std::string_view piece, std::size_t count) {
     std::string text;

@@ -1,7 +1,6 @@
 #include "Grammar/Abs/Reader.hpp"
 
 #include <algorithm>
-#include <string>
 #include <type_traits>
 
 #include "Grammar/Abs/ConstructorForm.hpp"
@@ -118,9 +117,10 @@ private:
     }
 
     std::optional<Exp> finishNode(Unfinished& node, Exp last) {
+        Exp& first = *node.first;  // NOLINT(bugprone-unchecked-optional-access): it is read before the last
         return close<Exp>(node.parentheses, node.kind == Exp::Kind::EAbs
-                                                ? EAbs(node.first->ident(), std::move(last))
-                                                : Exp::binary(node.kind, std::move(*node.first), std::move(last)));
+                                                ? EAbs(first.ident(), std::move(last))
+                                                : Exp::binary(node.kind, std::move(first), std::move(last)));
     }
 
     std::optional<Integer> integer() {

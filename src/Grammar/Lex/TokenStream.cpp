@@ -6,7 +6,7 @@ namespace grammar {
 
 void TokenStream::Iterator::scan() {
     for (ScanInput start = input_;;) {
-        LexReturn found = lexScan(start, 0);
+        LexReturn found = lexScan(start, 0);  // NOLINT(misc-const-correctness): see lex_scan_tkn
         switch (found.kind) {
             case LexReturn::Kind::LexSkip: start = found.input; break;
             case LexReturn::Kind::LexToken:

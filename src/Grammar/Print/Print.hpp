@@ -42,7 +42,8 @@ Doc prt(Level level, T value) {
 
 /// The elements at the list's level, with no token between them. A list of characters is a text.
 template <std::ranges::input_range List>
-requires(!StringLike<List>) Doc prt(Level level, const List& list) {
+    requires(!StringLike<List>)
+Doc prt(Level level, const List& list) {
     using Element = std::ranges::range_value_t<List>;
     if constexpr (std::same_as<Element, char>) {
         return printString(std::string(std::ranges::begin(list), std::ranges::end(list)));

@@ -35,9 +35,7 @@ inline void writeForm(Sink& out, Precedence, const Text& text) { writeQuoted(out
 inline void writeForm(Sink& out, Precedence precedence, const Integer& value) { writeDecimal(out, precedence, value); }
 
 template <class T>
-concept HasForm = requires(Sink& out, const T& value) {
-    writeForm(out, Precedence{}, value);
-};
+concept HasForm = requires(Sink& out, const T& value) { writeForm(out, Precedence{}, value); };
 
 /// Calls `write`, between parentheses if `enclose` says so.
 void writeEnclosed(Sink& out, bool enclose, std::invocable auto write) {

@@ -49,8 +49,9 @@ Word Integer::large(std::uint64_t value) { return pack(value); }
 
 Integer Integer::fromDigits(std::string_view digits, int base) {
     std::int64_t value = 0;
-    const char* last = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data(), last, value, base);
+    const char* first = digits.data();
+    const char* last = first + digits.size();
+    const auto [stop, error] = std::from_chars(first, last, value, base);
     if (digits.empty() || digits.front() == '-' || stop != last) throw std::invalid_argument("not a digit string");
     if (error == std::errc()) return value;
     return Integer(pack(mpz_class(std::string(digits), base)));
