@@ -8,8 +8,8 @@
 #include "Grammar/Text/Text.hpp"
 
 // Syntax trees are immutable values. A copy shares the nodes, and no operation recurses on a tree's depth.
-// They are ordered by alternative, then field by field. Nodes that were made together are freed together, so a
-// subtree that outlives its tree may keep the memory of its neighbours.
+// They are ordered by alternative, then field by field. Nodes that were made together are freed together, in blocks
+// of 4 KiB: a node that outlives its neighbours keeps that much memory, and no more.
 
 namespace grammar {
 

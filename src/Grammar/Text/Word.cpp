@@ -1,5 +1,7 @@
 #include "Grammar/Text/Word.hpp"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -49,8 +51,8 @@ public:
     };
 
 private:
-    static constexpr std::uint32_t leastCapacity = 1024 / sizeof(Pair);
-    static constexpr std::uint32_t mostCapacity = leastCapacity << 15;
+    /// One pair that lives on keeps its whole block, so blocks are small.
+    static constexpr std::uint32_t fullCapacity = 4096 / sizeof(Pair);
 
     struct Cursor {
         Block* block;
@@ -63,39 +65,30 @@ private:
     explicit Block(std::size_t shares) : shares_(shares) {}
     Pair* pairs() { return reinterpret_cast<Pair*>(this + 1); }
 
-    static Cursor newBlock(std::uint32_t capacity, std::size_t shares) {
-        return {new (reallocate(nullptr, sizeof(Block) + capacity * sizeof(Pair))) Block(shares), 0, capacity};
-    }
-
     [[gnu::noinline]] static void open() {
-        if (threadEnded) {  // a late destructor is at work, and nobody would give the cursor's share back
-            cursor = newBlock(1, 1);
-            return;
-        }
-        static thread_local const struct AtThreadEnd {
-            ~AtThreadEnd() {
-                close();
-                threadEnded = true;
-            }
-        } atThreadEnd;
-
-        // One pair that lives on keeps its whole block, so blocks are large only while a large value is being built.
-        const bool allAlive = cursor.block != nullptr && cursor.block->shares_ > cursor.capacity;
-        const std::uint32_t capacity = allAlive ? std::min(2 * cursor.capacity, mostCapacity) : leastCapacity;
-        close();
-        cursor = newBlock(capacity, capacity + 1);
+        const std::uint32_t capacity = closeAtThreadEnd() ? fullCapacity : 1;  // one pair leaves no slot unused
+        cursor = {new (reallocate(nullptr, sizeof(Block) + capacity * sizeof(Pair))) Block(capacity), 0, capacity};
     }
 
-    static void close() {
+    /// Arranges for the unused slots to be given back, or says that it cannot. A `thread_local` with a destructor
+    /// would not do: the C library aborts when it has no memory to register one.
+    static bool closeAtThreadEnd() {
+        static pthread_key_t key;
+        static const bool hasKey = pthread_key_create(&key, close) == 0;
+        return hasKey && !threadEnded && pthread_setspecific(key, &cursor) == 0;
+    }
+
+    static void close(void* /*cursor*/) {
         const Cursor last = std::exchange(cursor, {});
-        giveBack(last.block, last.capacity - last.slot + 1);
+        giveBack(last.block, last.capacity - last.slot);
+        threadEnded = true;
     }
 
     static void giveBack(Block* block, std::size_t shares) {
-        if (block != nullptr && block->shares_.fetch_sub(shares, std::memory_order_acq_rel) == shares) std::free(block);
+        if (shares > 0 && block->shares_.fetch_sub(shares, std::memory_order_acq_rel) == shares) std::free(block);
     }
 
-    std::atomic<std::size_t> shares_;  ///< one for each slot that has not come back, and one for the cursor
+    std::atomic<std::size_t> shares_;  ///< one for each slot that has not come back
 };
 
 Word::Pair& Word::newPair(std::uint8_t label) { return Block::take(label); }
