@@ -23,6 +23,7 @@ public:
     Source(const StringLike auto& text) { bytes_.append(std::string_view(text)); }
 
     /// Whether the text goes on at this byte index, which is at most the size of what has arrived.
+    /// Once a piece has been lost for want of memory, asking for more always throws `std::bad_alloc`.
     bool has(std::size_t index) { return index < bytes_.size() || fetch(); }
 
     /// What has arrived. The view lasts until more does.
@@ -33,6 +34,7 @@ private:
 
     Buffer<char> bytes_;
     Supplier supplier_;  ///< empty once the text has ended
+    bool pieceLost_ = false;
 };
 
 }  // namespace grammar

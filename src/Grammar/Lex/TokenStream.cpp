@@ -10,8 +10,8 @@ void TokenStream::Iterator::scan() {
         switch (found.kind) {
             case LexReturn::Kind::LexSkip: start = found.input; break;
             case LexReturn::Kind::LexToken:
-                input_ = found.input;
                 token_ = found.action(start.position, textBetween(start, found.input));
+                input_ = found.input;  // only now: an action that throws must not have its token skipped
                 return;
             case LexReturn::Kind::LexError: token_ = Err(found.input.position); return;
             case LexReturn::Kind::LexEOF: ended_ = true; return;
