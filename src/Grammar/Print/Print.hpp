@@ -30,8 +30,14 @@ Doc prt(Level, char32_t character);
 Doc prt(Level, const StringLike auto& text) { return printString(text); }
 inline Doc prt(Level, const Text& text) { return printString(text.view()); }
 
+/// Texts are of `char` or `char32_t`. The other character types are refused, lest they pass for numbers.
+template <class T>
+concept OtherCharacter = std::same_as<T, char8_t> || std::same_as<T, char16_t> || std::same_as<T, wchar_t>;
+Doc prt(Level, OtherCharacter auto character) = delete;
+
 /// A `char` is a character, and any other machine integer an `Integer`.
 template <std::integral T>
+    requires(!OtherCharacter<T>)
 Doc prt(Level level, T value) {
     if constexpr (std::same_as<T, char>) {
         return prt(level, char32_t{static_cast<unsigned char>(value)});
@@ -42,7 +48,7 @@ Doc prt(Level level, T value) {
 
 /// The elements at the list's level, with no token between them. A list of characters is a text.
 template <std::ranges::input_range List>
-    requires(!StringLike<List>)
+    requires(!StringLike<List> && !OtherCharacter<std::ranges::range_value_t<List>>)
 Doc prt(Level level, const List& list) {
     using Element = std::ranges::range_value_t<List>;
     if constexpr (std::same_as<Element, char>) {
