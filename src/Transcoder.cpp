@@ -80,12 +80,15 @@ Transcoder::Piece Transcoder::convert(std::string_view& input) {
 std::string_view Transcoder::finish() { return method_ == Method::Iconv ? runIconv(nullptr).converted : ""; }
 
 Transcoder::Piece Transcoder::runIconv(std::string_view* input) {
-    char* from = input != nullptr ? const_cast<char*>(input->data()) : nullptr;
-    std::size_t left = input != nullptr ? input->size() : 0;
+    // The output must never fill up: where that happens between two code points of one character, some versions of
+    // the C library repeat the second for ever. No byte gives more than four code points, of four bytes each.
+    const std::string_view offered = input != nullptr ? input->substr(0, converted_.size() / 16) : std::string_view();
+    char* from = const_cast<char*>(offered.data());
+    std::size_t left = offered.size();
     char* to = converted_.data();
     std::size_t room = converted_.size();
     const bool stopped = iconv(iconv_, &from, &left, &to, &room) == static_cast<std::size_t>(-1);
-    if (input != nullptr) *input = {from, left};
+    if (input != nullptr) input->remove_prefix(offered.size() - left);
     return {{converted_.data(), to}, stopped && errno == EILSEQ ? EILSEQ : 0};
 }
 
