@@ -25,6 +25,10 @@ std::string undecodable(const std::string& name, int byte) {
            std::to_string(byte) + ")\n";
 }
 
+std::string outOfMemory(const std::string& name) {
+    return "exprcheck: " + name + ": hGetContents: resource exhausted (Cannot allocate memory)\n";
+}
+
 TEST_F(Tool, ReportsOnEachFileUntilOneFails) {
     write("t1", "main = x + 1\n");
     write("t2", "main = x +\n");
@@ -34,6 +38,8 @@ TEST_F(Tool, ReportsOnEachFileUntilOneFails) {
     EXPECT_EQ(run({{"t1", "t1"}}), (Outcome{0, first + first}));
     EXPECT_EQ(run({{"t1", "t2", "missing"}}), (Outcome{1, first + "t2\n" + failed + listing + message}));
     EXPECT_EQ(run({{"-s", "t1", "t2", "t1"}}), (Outcome{1, "t1\n" + succeeded + "t2\n" + failed + message}));
+    EXPECT_EQ(run({.arguments = std::vector<std::string>(50, "t1"), .limited = RLIMIT_NOFILE, .limit = 16}),
+              (Outcome{0, repeat(first, 50)}));
 }
 
 TEST_F(Tool, ListsTheTokensOfStandardInputPastTheSyntaxError) {
@@ -89,8 +95,8 @@ TEST_F(Tool, JoinsACharacterSplitBetweenReads) {
 }
 
 TEST_F(Tool, FailsAtUndecodableBytesWhenTheScannerNeedsThem) {
-    for (const std::string bytes : {"\x80", "\xC0\x80", "\xE0\x9F\xBF", "\xED\xA0\x80", "\xF4\x90\x80\x80",
-                                    "\xF8\x88\x80\x80\x80", "\xC3(", "\xE2\x82"}) {
+    for (const std::string bytes : {"\x80", "\xC0\x80", "\xE0\x9F\xBF", "\xED\xA0\x80", "\xED\xBF\xBF",
+                                    "\xF4\x90\x80\x80", "\xF8\x88\x80\x80\x80", "\xC3(", "\xE2\x82"}) {
         EXPECT_EQ(run({.in = feed({"main = 1 -- " + bytes})}),
                   (Outcome{1, "", undecodable("<stdin>", static_cast<unsigned char>(bytes[0]))}));
     }
@@ -148,6 +154,7 @@ TEST_F(Tool, ReportsAnyOtherFailedWrite) {
     EXPECT_EQ(run({.arguments = {"missing"}, .out = full}), (Outcome{1, "", "exprcheck: missing" + notFound}));
     EXPECT_EQ(run({.arguments = {"long"}, .limited = RLIMIT_FSIZE, .limit = 1000}).err,
               "exprcheck: <stdout>: write: permission denied (File too large)\n");
+    EXPECT_EQ(run({.arguments = {"good"}, .limited = RLIMIT_FSIZE, .limit = 10}).status, 1);  // a short last write
 }
 
 TEST_F(Tool, DoesNotTakeAFailedReadForTheEnd) {
@@ -167,7 +174,29 @@ TEST_F(Tool, NeedsLittleStack) {
     EXPECT_TRUE(outcome.out.ends_with("-> " + repeat("9", 1'000'000) + repeat(")", 500'000) + "\n"));
 }
 
-// The sanitizers cannot start in so little address space, so their run leaves out this test and the next.
+// The sanitizers cannot start in little address space, nor with another allocator, so their run leaves out the tests
+// with "Memory" in their names.
+TEST_F(Tool, DecodesOneCharacterToTwoCodePointsInLittleMemory) {
+    write("pairs", "{-" + repeat(" ", 4086) + repeat("\xA4\xF7", 9000) + "-}main = x");
+    const std::string locale = makeLocale("C", "EUC-JISX0213");
+    EXPECT_EQ(run({.arguments = {"-s", "pairs"}, .locale = locale, .limited = RLIMIT_AS, .limit = 40 << 20}),
+              (Outcome{0, "pairs\n" + succeeded}));
+}
+
+TEST_F(Tool, SurvivesEachRefusalOfMemory) {
+    write("sum", "main = a_long_name + " + repeat("9", 30));
+    const Outcome whole = run({{"sum"}});
+    int refusals = 0;
+    for (int allocation = 1; allocation < 200; ++allocation) {
+        const Outcome outcome = run({.arguments = {"sum"}, .failedAllocation = allocation});
+        if (outcome == whole) continue;
+        ++refusals;
+        EXPECT_EQ(outcome, (Outcome{1, outcome.out, outOfMemory("sum")})) << allocation;
+        EXPECT_TRUE(outcome.out.starts_with("sum\n") && whole.out.starts_with(outcome.out)) << allocation;
+    }
+    EXPECT_GT(refusals, 5);
+}
+
 TEST_F(Tool, KeepsEarlierReportsWhenMemoryRunsOut) {
     write("good", "main = a");
     write("text", "--" + repeat("-", 50'000'000));
@@ -175,8 +204,7 @@ TEST_F(Tool, KeepsEarlierReportsWhenMemoryRunsOut) {
     write("number", "main = " + repeat("9", 7'000'000));  // the text fits, but not GMP's work on it
     for (const std::string name : {"text", "tree", "number"}) {
         EXPECT_EQ(run({.arguments = {"-s", "good", name}, .limited = RLIMIT_AS, .limit = 40 << 20}),
-                  (Outcome{1, "good\n" + succeeded + name + "\n",
-                           "exprcheck: " + name + ": hGetContents: resource exhausted (Cannot allocate memory)\n"}));
+                  (Outcome{1, "good\n" + succeeded + name + "\n", outOfMemory(name)}));
     }
 }
 

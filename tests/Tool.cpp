@@ -31,6 +31,11 @@ std::string contentOf(const std::filesystem::path& path) {
     dup2(call.errorsToOut ? out : err, STDERR_FILENO);
     setenv("LC_ALL", call.locale.c_str(), 1);
     if (std::filesystem::exists(call.locale)) setenv("LOCPATH", directory.c_str(), 1);
+    if (call.failedAllocation > 0) {
+        setenv("LD_LIBRARY_PATH", ALLOCATOR_DIRECTORY, 1);  // LD_PRELOAD cannot hold a path with a blank
+        setenv("LD_PRELOAD", "libfailing_allocator.so", 1);
+        setenv("FAIL_ALLOCATION", std::to_string(call.failedAllocation).c_str(), 1);
+    }
     std::signal(SIGPIPE, SIG_DFL);
     alarm(120);  // a tool that hangs is killed, and fails its test
 

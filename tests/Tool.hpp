@@ -19,6 +19,7 @@ struct Call {
     bool errorsToOut = false;
     int limited = -1;  ///< a resource of `setrlimit`
     rlim_t limit = 0;
+    int failedAllocation = 0;  ///< counting from 1
     std::string programPath = "/some/where/exprcheck";
 };
 

@@ -21,15 +21,6 @@ std::string listing(Source source) {
     return text;
 }
 
-/// Hands out the text a character at a time, and keeps in it what has not been asked for.
-Source trickle(std::string_view& text) {
-    return Source([&text] {
-        const std::string_view piece = text.substr(0, text.empty() ? 0 : utf8Decode(text).size);
-        text.remove_prefix(piece.size());
-        return piece;
-    });
-}
-
 TEST(Tokens, HaveTheirTextsAndPositions) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"", ""},

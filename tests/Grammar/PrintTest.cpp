@@ -57,6 +57,13 @@ TEST(Print, SimpleKindsAreOneTokenAtAnyLevel) {
     for (const auto& [document, token] : cases) EXPECT_EQ(tokensOf(document), Tokens{token});
 }
 
+TEST(Print, OtherCharacterTypesAreRefusedRatherThanTakenForNumbers) {
+    const auto printable = [](const auto&... values) { return std::vector{Print<decltype(values)>...}; };
+    EXPECT_EQ(printable(u8'a', u'a', L'a', u8"ab", u"ab", L"ab", std::u8string(), std::vector{L'a'}),
+              std::vector(8, false));
+    EXPECT_EQ(printable(std::uint8_t{}, std::vector<std::uint16_t>()), std::vector(2, true));
+}
+
 TEST(Print, FloatingPointNumbersTakeTheirShortestDigits) {
     using Limits = std::numeric_limits<double>;
     EXPECT_EQ(printTree(std::vector{0.0, -0.0, 1.0, 100.0, 0.1, 0.1 + 0.2, -2.5, 9999999.0, 1234.5678}),

@@ -8,6 +8,8 @@
 
 #include "Grammar/Abs/ConstructorForm.hpp"
 #include "Grammar/Lex/DebugText.hpp"
+#include "Grammar/Lex/Source.hpp"
+#include "Grammar/Text/Utf8.hpp"
 
 namespace grammar {
 
@@ -22,6 +24,15 @@ inline std::string repeat(std::string_view piece, std::size_t count) {
     std::string text;
     while (count-- > 0) text += piece;
     return text;
+}
+
+/// Hands out the text a character at a time, and keeps in it what has not been asked for.
+inline Source trickle(std::string_view& text) {
+    return Source([&text] {
+        const std::string_view piece = text.substr(0, text.empty() ? 0 : utf8Decode(text).size);
+        text.remove_prefix(piece.size());
+        return piece;
+    });
 }
 
 /// Every tree of depth at most 2 over the leaves, in ascending order if the leaves are.
