@@ -9,7 +9,8 @@ const char* const asked = std::getenv("FAIL_ALLOCATION");
 int countdown = asked != nullptr ? std::atoi(asked) : 0;
 
 bool failsNow() {
-    if (countdown == 0 || --countdown > 0) return false;
+    if (countdown == 0) return false;
+    if (--countdown > 0) return false;
     errno = ENOMEM;
     return true;
 }

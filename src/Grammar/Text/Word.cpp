@@ -85,7 +85,8 @@ private:
     }
 
     static void giveBack(Block* block, std::size_t shares) {
-        if (shares > 0 && block->shares_.fetch_sub(shares, std::memory_order_acq_rel) == shares) std::free(block);
+        if (block == nullptr || shares == 0) return;  // with no share in it, the block may be gone already
+        if (block->shares_.fetch_sub(shares, std::memory_order_acq_rel) == shares) std::free(block);
     }
 
     std::atomic<std::size_t> shares_;  ///< one for each slot that has not come back
