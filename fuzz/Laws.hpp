@@ -17,7 +17,7 @@ inline void require(bool holds, const char* law) {
 template <class T>
 void requireOnly(const std::optional<Parses<T>>& parses, const T& value) {
     require(parses && parses->value == value, "what is written reads back equal");
-    require(parses->count == 1 && parses->rest.empty(), "what is written has one parse, with nothing remaining");
+    require(parses && parses->count == 1 && parses->rest.empty(), "what is written has one parse, with nothing left");
 }
 
 }  // namespace grammar
