@@ -9,7 +9,7 @@
 
 // Syntax trees are immutable values. A copy shares the nodes, and no operation recurses on a tree's depth.
 // They are ordered by alternative, then field by field. Nodes that were made together are freed together, in blocks
-// of 4 KiB: a node that outlives its neighbours keeps that much memory, and no more.
+// of 16 KiB: a node that outlives its neighbours keeps that much memory, and no more.
 
 namespace grammar {
 

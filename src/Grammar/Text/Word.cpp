@@ -52,7 +52,7 @@ public:
 
 private:
     /// One pair that lives on keeps its whole block, so blocks are small.
-    static constexpr std::uint32_t fullCapacity = 4096 / sizeof(Pair);
+    static constexpr std::uint32_t fullCapacity = (16 << 10) / sizeof(Pair);
 
     struct Cursor {
         Block* block;
