@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <limits>
 #include <thread>
@@ -101,11 +102,11 @@ TEST(Form, QuotesTexts) {
 TEST(Word, ValuesAreSharedAmongThreadsAndOutliveTheirMaker) {
     const Exp shared = EAdd(EId("a name that is not short"), EInt(Integer::fromDigits(repeat("7", 30))));
     std::vector<Exp> results(4, shared);
-    struct Late {  // destroyed after the library has closed the thread's block
-        ~Late() { EXPECT_EQ(EAdd(EInt(1), EAbs("x", EInt(2))).right().body(), EInt(2)); }
-    };
-    const auto grow = [&shared](Exp& result) {
-        thread_local const Late late;
+    pthread_key_t late{};  // made after the library's key, so its turn comes when the thread's block is closed
+    const auto makeNodes = [](void*) { EXPECT_EQ(EAdd(EInt(1), EAbs("x", EInt(2))).right().body(), EInt(2)); };
+    ASSERT_EQ(pthread_key_create(&late, makeNodes), 0);
+    const auto grow = [&shared, late](Exp& result) {
+        pthread_setspecific(late, &result);
         for (int i = 0; i < 20000; ++i) result = EApp(result, EMul(shared, shared).left());
     };
     {
